@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+class QString;
+
+// Rounds to the nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4, -0.5 -> -0).
+double RoundHalfEven(double value);
+
+// Whether the text reads as a plain decimal number: optional blanks, an optional sign,
+// digits with at most one decimal point, an optional exponent, optional blanks.
+bool IsNumeric(const QString &text);
+
+// The number the text denotes, rounded half to even; empty when the text is no number
+// or the rounded value lies outside -32768..32767.
+std::optional<std::int16_t> ToInteger(const QString &text);
