@@ -1,5 +1,4 @@
-#include "support/scripted.h"
-#include "window/frmZemblesOnVorran.h"
+#include "support/game.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,26 +14,11 @@ private slots:
     void shownDieHasDarkPipsOnWhite_data();
     void shownDieHasDarkPipsOnWhite();
     void fiveIsTheSmallestDie();
-
-private:
-    static void addFaces();
 };
-
-void TestFacePictures::addFaces()
-{
-    QTest::addColumn<int>("face");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("one") << 1 << QSize(119, 120);
-    QTest::newRow("two") << 2 << QSize(119, 120);
-    QTest::newRow("three") << 3 << QSize(121, 121);
-    QTest::newRow("four") << 4 << QSize(121, 121);
-    QTest::newRow("five") << 5 << QSize(113, 113);
-    QTest::newRow("six") << 6 << QSize(121, 121);
-}
 
 void TestFacePictures::facePicturesOfOneFaceAreAlike_data()
 {
-    addFaces();
+    AddFaceSizes();
 }
 
 // Drawn at the screen's own density, so the dice stay sharp when the screen scales.
@@ -42,10 +26,8 @@ void TestFacePictures::facePicturesOfOneFaceAreAlike()
 {
     QFETCH(int, face);
     QFETCH(QSize, size);
-    ScriptedRandom random;
-    ScriptedMessages messages;
-    RecordingShell shell;
-    const frmZemblesOnVorran w(&random, &messages, &shell);
+    Game game({});
+    const frmZemblesOnVorran &w = *game.w;
 
     const qreal ratio = qApp->devicePixelRatio();
     const QPixmap first = w.img(face)[0]->pixmap();
@@ -57,18 +39,15 @@ void TestFacePictures::facePicturesOfOneFaceAreAlike()
 
 void TestFacePictures::shownDieHasDarkPipsOnWhite_data()
 {
-    addFaces();
+    AddFaceSizes();
 }
 
 void TestFacePictures::shownDieHasDarkPipsOnWhite()
 {
     QFETCH(int, face);
     QFETCH(QSize, size);
-    ScriptedRandom random;
-    ScriptedMessages messages;
-    RecordingShell shell;
-    random.QueueFaces({face, face, face, face, face});
-    frmZemblesOnVorran w(&random, &messages, &shell);
+    Game game({face, face, face, face, face});
+    frmZemblesOnVorran &w = *game.w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 
@@ -97,11 +76,8 @@ void TestFacePictures::shownDieHasDarkPipsOnWhite()
 // A five leaves the slot's own background showing around it; a three covers its slot.
 void TestFacePictures::fiveIsTheSmallestDie()
 {
-    ScriptedRandom random;
-    ScriptedMessages messages;
-    RecordingShell shell;
-    random.QueueFaces({5, 3, 4, 6, 1});
-    frmZemblesOnVorran w(&random, &messages, &shell);
+    Game game({5, 3, 4, 6, 1});
+    frmZemblesOnVorran &w = *game.w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
 

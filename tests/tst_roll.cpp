@@ -1,6 +1,5 @@
 #include "services/randomsource.h"
-#include "support/scripted.h"
-#include "window/frmZemblesOnVorran.h"
+#include "support/game.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,25 +8,6 @@
 #include <QtTest>
 
 #include <cmath>
-
-namespace {
-
-// The face each slot shows, or 0 where a slot shows none or several.
-QList<int> FacesShown(const frmZemblesOnVorran &w)
-{
-    QList<int> faces;
-    for (int slot = 0; slot < 5; ++slot) {
-        int shown = 0;
-        for (int face = 1; face <= 6; ++face) {
-            if (!w.img(face)[slot]->isHidden())
-                shown = shown == 0 ? face : -1;
-        }
-        faces << qMax(shown, 0);
-    }
-    return faces;
-}
-
-} // namespace
 
 class TestRoll : public QObject
 {
@@ -69,12 +49,10 @@ void TestRoll::drawChoosesFace()
 {
     QFETCH(double, draw);
     QFETCH(int, face);
-    ScriptedRandom random;
-    ScriptedMessages messages;
-    RecordingShell shell;
-    frmZemblesOnVorran w(&random, &messages, &shell);
+    Game game({});
+    frmZemblesOnVorran &w = *game.w;
 
-    random.QueueDraws({draw, draw, draw, draw, draw});
+    game.random.QueueDraws({draw, draw, draw, draw, draw});
     w.NextVorran();
     QCOMPARE(FacesShown(w), QList<int>(5, face));
 }
@@ -93,13 +71,10 @@ void TestRoll::answerCountsThreesAndFives()
 {
     QFETCH(QList<int>, faces);
     QFETCH(int, answer);
-    ScriptedRandom random;
-    ScriptedMessages messages;
-    RecordingShell shell;
-    frmZemblesOnVorran w(&random, &messages, &shell);
+    Game game({});
+    frmZemblesOnVorran &w = *game.w;
 
-    for (int face : faces)
-        random.QueueFaces({face});
+    game.queue(faces);
     w.NextVorran();
     QCOMPARE(FacesShown(w), faces);
     QCOMPARE(w.intAnswer, answer);
@@ -107,11 +82,8 @@ void TestRoll::answerCountsThreesAndFives()
 
 void TestRoll::loadCountsTheFirstDiceBeforeTheWindowShows()
 {
-    ScriptedRandom random;
-    ScriptedMessages messages;
-    RecordingShell shell;
-    random.QueueFaces({3, 3, 5, 1, 1});
-    const frmZemblesOnVorran w(&random, &messages, &shell);
+    Game game({3, 3, 5, 1, 1});
+    const frmZemblesOnVorran &w = *game.w;
 
     QVERIFY(!w.isVisible());
     QCOMPARE(FacesShown(w), (QList<int>{3, 3, 5, 1, 1}));
@@ -120,25 +92,20 @@ void TestRoll::loadCountsTheFirstDiceBeforeTheWindowShows()
 
 void TestRoll::reseedsBeforeEveryDie()
 {
-    ScriptedRandom random;
-    ScriptedMessages messages;
-    RecordingShell shell;
-    frmZemblesOnVorran w(&random, &messages, &shell);
-    QCOMPARE(random.reseeds, 5);
-    QCOMPARE(random.draws, 5);
+    Game game({});
+    frmZemblesOnVorran &w = *game.w;
+    QCOMPARE(game.random.reseeds, 5);
+    QCOMPARE(game.random.draws, 5);
 
     w.NextVorran();
-    QCOMPARE(random.reseeds, 10);
-    QCOMPARE(random.draws, 10);
+    QCOMPARE(game.random.reseeds, 10);
+    QCOMPARE(game.random.draws, 10);
 }
 
 void TestRoll::rollClearsTheTableAndEndsThePause()
 {
-    ScriptedRandom random;
-    ScriptedMessages messages;
-    RecordingShell shell;
-    random.QueueFaces({1, 1, 1, 1, 1});
-    frmZemblesOnVorran w(&random, &messages, &shell);
+    Game game({1, 1, 1, 1, 1});
+    frmZemblesOnVorran &w = *game.w;
 
     // A wrong guess: the message shows, the pause runs and has counted a few ticks.
     QTest::keyClicks(w.txtGuess, QStringLiteral("6"));
@@ -149,7 +116,7 @@ void TestRoll::rollClearsTheTableAndEndsThePause()
     w.tmrDelay_Timer();
     QCOMPARE(w.intTicks, 2);
 
-    random.QueueFaces({5, 5, 2, 2, 3});
+    game.random.QueueFaces({5, 5, 2, 2, 3});
     w.NextVorran();
     QVERIFY(w.txtGuess->text().isEmpty());
     QVERIFY(w.lblMessage->text().isEmpty());
@@ -175,8 +142,9 @@ void TestRoll::clockSourceGivesTheFaceOdds()
     for (int roll = 0; roll < rolls; ++roll) {
         w.NextVorran();
         const QList<int> faces = FacesShown(w);
+        // None and several both count as face 0, which must never come up.
         for (int face : faces)
-            ++faceCount[face];
+            ++faceCount[qMax(face, 0)];
         if (faces.count(faces.first()) == 5)
             ++allAlike;
     }

@@ -1,3 +1,4 @@
+#include "support/game.h"
 #include "support/scripted.h"
 #include "window/frmZemblesOnVorran.h"
 
@@ -142,14 +143,7 @@ void TestWindow::placesEveryControl()
 
 void TestWindow::placesEveryFacePicture_data()
 {
-    QTest::addColumn<int>("face");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("one") << 1 << QSize(119, 120);
-    QTest::newRow("two") << 2 << QSize(119, 120);
-    QTest::newRow("three") << 3 << QSize(121, 121);
-    QTest::newRow("four") << 4 << QSize(121, 121);
-    QTest::newRow("five") << 5 << QSize(113, 113);
-    QTest::newRow("six") << 6 << QSize(121, 121);
+    AddFaceSizes();
 }
 
 void TestWindow::placesEveryFacePicture()
