@@ -29,32 +29,6 @@ check=(320 $((200 + bar)) 105 33)
 # into the guess box would show in the message line. 1 is odd, so wrong.
 e2e_type 1
 
-# wait_box TITLE: prints the id of the visible box with exactly that title.
-wait_box() {
-    local id
-    id=$(timeout 15 xdotool search --sync --onlyvisible --name "^$1\$") ||
-        e2e_fail "no box titled '$1' came"
-    [[ $(wc -l <<<"$id") -eq 1 ]] || e2e_fail "more than one box titled '$1'"
-    printf '%s\n' "$id"
-}
-
-# wait_changed NAME BEFORE MIN X Y W H: screenshots NAME until more than MIN
-# pixels of the rectangle differ from BEFORE (a slow repaint is no failure);
-# prints the last count.
-wait_changed() {
-    local name=$1 before=$2 min=$3 deadline=$((SECONDS + 10)) shot changed
-    shift 3
-    while :; do
-        shot=$(e2e_screenshot "$name")
-        changed=$(e2e_changed_pixels "$before" "$shot" "$@")
-        ((changed <= min && SECONDS < deadline)) || break
-        sleep 0.2
-    done
-    printf '%s\n' "$changed"
-}
-
-box_gone() { ! timeout 5 xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
-
 # Online Help, twice: each time one call with the address alone.
 for time in 1 2; do
     e2e_key alt+h o
@@ -70,16 +44,16 @@ e2e_wait_focused
 # Solution, Yes by Enter: the rule comes in a second box, then the game goes on
 # untouched.
 e2e_key alt+h s
-question=$(wait_box 'CHEATER!!!')
+question=$(e2e_wait_box 'CHEATER!!!')
 sleep 0.3
 e2e_log "screenshot of the question box: $(e2e_screenshot e2e_help_question "$question")"
 e2e_key Return
-wait_box 'The Solution' >/dev/null
-e2e_check "the question box has closed" box_gone 'CHEATER!!!'
+e2e_wait_box 'The Solution' >/dev/null
+e2e_check "the question box has closed" e2e_box_gone 'CHEATER!!!'
 sleep 0.3
 e2e_log "screenshot with the solution box: $(e2e_screenshot e2e_help_solution root)"
 e2e_key Return
-e2e_wait_until 10 "the solution box to close" box_gone 'The Solution'
+e2e_wait_until 10 "the solution box to close" e2e_box_gone 'The Solution'
 e2e_wait_focused
 game_shown() { timeout 5 xdotool search --onlyvisible --name "$E2E_TITLE_RE" >/dev/null; }
 e2e_check "the game window is still there" game_shown
@@ -91,18 +65,18 @@ e2e_check "the message line is unchanged ($changed pixels changed)" test "$chang
 # Solution, No by Escape, with the focus moved to "Check Answer": the guess box
 # takes it back, so the next keys land there and Enter checks 13.
 e2e_key Tab
-changed=$(wait_changed e2e_help_tabbed "$after" 0 "${check[@]}")
+changed=$(e2e_wait_changed e2e_help_tabbed "$after" 0 "${check[@]}")
 e2e_check "Tab put the focus on Check Answer ($changed pixels of the button changed)" test "$changed" -gt 0
 e2e_key alt+h s
-wait_box 'CHEATER!!!' >/dev/null
+e2e_wait_box 'CHEATER!!!' >/dev/null
 e2e_key Escape
-e2e_wait_until 10 "the question box to close" box_gone 'CHEATER!!!'
+e2e_wait_until 10 "the question box to close" e2e_box_gone 'CHEATER!!!'
 e2e_wait_focused
 sleep 0.3
-e2e_check "no solution box after No" box_gone 'The Solution'
+e2e_check "no solution box after No" e2e_box_gone 'The Solution'
 e2e_type 3
 e2e_key Return
-changed=$(wait_changed e2e_help_after_no "$start" 100 "${message[@]}")
+changed=$(e2e_wait_changed e2e_help_after_no "$start" 100 "${message[@]}")
 e2e_check "keys after No went to the guess box: the check wrote the message line ($changed pixels)" \
     test "$changed" -gt 100
 

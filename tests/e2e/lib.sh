@@ -245,3 +245,72 @@ e2e_check() {
 }
 # e2e_float_lt A B: for comparing e2e_mean values, which bash cannot.
 e2e_float_lt() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
+
+# e2e_dark_fraction SHOT X Y W H: the share of the rectangle's pixels darker
+# than a quarter of white, which a die's black pips are and its slot's
+# green-grey is not.
+e2e_dark_fraction() {
+    "$E2E_CONVERT" "$1" -crop "${4}x${5}+${2}+${3}" +repage -colorspace gray -threshold 25% \
+        -format '%[fx:1-mean]' info:
+}
+
+# e2e_now_ms: a clock in milliseconds; SECONDS is too coarse to time the game's pauses.
+e2e_now_ms() { printf '%s\n' $((${EPOCHREALTIME/[.,]/} / 1000)); }
+
+# e2e_wait_box TITLE_RE: prints the id of the one visible box whose whole title
+# matches TITLE_RE.
+e2e_wait_box() {
+    local id
+    id=$(timeout 15 xdotool search --sync --onlyvisible --name "^$1\$") ||
+        e2e_fail "no box titled '$1' came"
+    [[ $(wc -l <<<"$id") -eq 1 ]] || e2e_fail "more than one box titled '$1'"
+    printf '%s\n' "$id"
+}
+
+# e2e_box_gone TITLE_RE: no visible window has that whole title.
+e2e_box_gone() { ! timeout 5 xdotool search --onlyvisible --name "^$1\$" >/dev/null; }
+
+# e2e_wait_changed NAME BEFORE MIN X Y W H: screenshots NAME until more than MIN
+# pixels of the rectangle differ from BEFORE (a slow repaint is no failure);
+# prints the last count.
+e2e_wait_changed() {
+    local name=$1 before=$2 min=$3 deadline=$((SECONDS + 10)) shot changed
+    shift 3
+    while :; do
+        shot=$(e2e_screenshot "$name")
+        changed=$(e2e_changed_pixels "$before" "$shot" "$@")
+        ((changed <= min && SECONDS < deadline)) || break
+        sleep 0.2
+    done
+    printf '%s\n' "$changed"
+}
+
+# e2e_wait_restored NAME REFERENCE SECONDS X Y W H: screenshots NAME until the
+# rectangle is the same as in REFERENCE again, for at most SECONDS; prints how
+# many pixels still differ (0 once it is restored).
+e2e_wait_restored() {
+    local name=$1 reference=$2 deadline=$(($(e2e_now_ms) + $3 * 1000)) shot changed
+    shift 3
+    while :; do
+        shot=$(e2e_screenshot "$name")
+        changed=$(e2e_changed_pixels "$reference" "$shot" "$@")
+        ((changed > 0 && $(e2e_now_ms) < deadline)) || break
+        sleep 0.1
+    done
+    printf '%s\n' "$changed"
+}
+
+# e2e_check_dice SHOT BAR: each of the five slots below a menu bar BAR high
+# shows a die, mostly white with black pips. The darkest is a five, whose
+# smaller face lets the slot's green-grey show: about 0.76 bright, 14% pips;
+# a one has 3% pips.
+e2e_check_dice() {
+    local shot=$1 bar=$2 x mean dark
+    for x in 8 136 264 392 520; do
+        mean=$(e2e_mean "$shot" "$x" $((72 + bar)) 121 121)
+        dark=$(e2e_dark_fraction "$shot" "$x" $((72 + bar)) 121 121)
+        e2e_check "the slot at x=$x is light (mean $mean)" e2e_float_lt 0.7 "$mean"
+        e2e_check "the slot at x=$x has dark pips (dark share $dark)" \
+            awk -v d="$dark" 'BEGIN { exit !(d > 0.02 && d < 0.3) }'
+    done
+}

@@ -13,6 +13,8 @@ e2e_check "client width is 648 (got $width)" test "$width" -eq 648
 e2e_check "menu bar height is plausible (got $bar)" test "$bar" -ge 18 -a "$bar" -le 40
 e2e_check "area below the menu bar is 337 high (got $((height - bar)))" test $((height - bar)) -eq 337
 
+e2e_check_dice "$before" "$bar"
+
 # The guess box has the focus from the start: no click before typing.
 e2e_type 12
 sleep 0.5
