@@ -13,9 +13,6 @@
 
 namespace {
 
-const QList<int> kAnswer10{3, 5, 1, 5, 6};
-const QList<int> kAnswer20{5, 5, 5, 5, 5};
-
 enum class Moment { Start, Typed, Pause, AfterTimerRoll, AfterRight, AfterRightInPause };
 enum class Closing { Exit, Close, WindowManager };
 

@@ -16,11 +16,6 @@
 
 namespace {
 
-const QList<int> kAnswer10{3, 5, 1, 5, 6};
-const QList<int> kAnswer4{5, 1, 2, 4, 6};
-const QList<int> kAnswer0{1, 2, 4, 6, 2};
-const QList<int> kAnswer20{5, 5, 5, 5, 5};
-
 const QString kNotANumber = QStringLiteral("Please insert a number for your guess");
 const QString kOutOfRange = QStringLiteral("Please insert a number from -32768 to 32767 for your guess");
 const QString kBoxTitle = QStringLiteral("Insert a Nmber...");

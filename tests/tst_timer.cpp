@@ -14,8 +14,6 @@
 
 namespace {
 
-const QList<int> kAnswer10{3, 5, 1, 5, 6};
-const QList<int> kAnswer20{5, 5, 5, 5, 5};
 const QString kWrong = QStringLiteral("Incorrect, the correct answer is 10");
 const QString kRight
     = QStringLiteral("Correct, well done. It took you 2 guesses to get it correct, please select New Game to start again.");

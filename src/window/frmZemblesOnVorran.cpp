@@ -77,7 +77,7 @@ std::int16_t ShiftStateOf(const QKeyEvent *event)
     return shift;
 }
 
-QFont GameFont(bool underline = false)
+QFont GameFont()
 {
     // That family is not on this platform; Liberation Sans has its metrics, so the texts
     // fit their boxes as drawn.
@@ -85,7 +85,6 @@ QFont GameFont(bool underline = false)
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(13.5);
     font.setWeight(QFont::Normal);
-    font.setUnderline(underline);
     return font;
 }
 
@@ -129,10 +128,12 @@ void frmZemblesOnVorran::CreateControls()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     const QFont font = GameFont();
+    QFont underlined = font;
+    underlined.setUnderline(true);
 
     // Created in tab order, which is also the order the focus moves in.
     Label1 = CreateLabel(client, TwipsRect(2040, 240, 5655, 615), GameText::Question,
-                         Qt::AlignHCenter | Qt::AlignTop, GameFont(true));
+                         Qt::AlignHCenter | Qt::AlignTop, underlined);
     QPalette questionPalette = Label1->palette();
     questionPalette.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(questionPalette);

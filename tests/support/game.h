@@ -8,6 +8,12 @@
 
 #include <memory>
 
+// Dice whose answers the tests rely on.
+inline const QList<int> kAnswer0{1, 2, 4, 6, 2};
+inline const QList<int> kAnswer4{5, 1, 2, 4, 6};
+inline const QList<int> kAnswer10{3, 5, 1, 5, 6};
+inline const QList<int> kAnswer20{5, 5, 5, 5, 5};
+
 // The face shown in each slot; 0 for none, -1 for more than one.
 QList<int> FacesShown(const frmZemblesOnVorran &window);
 
