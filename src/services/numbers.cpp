@@ -2,30 +2,31 @@
 
 #include <QString>
 
-#include <charconv>
 #include <cmath>
 #include <string>
-#include <system_error>
 
 namespace {
 
-// Beyond these decimal magnitudes the answer is known without parsing: far too big, or zero.
-constexpr long long kHugeMagnitude = 10;
-constexpr long long kTinyMagnitude = -10;
-// Exponent digits past this no longer change the outcome; capping keeps the sums in range.
-constexpr long long kExponentCap = 1'000'000'000;
+// Past this an exponent cannot change the outcome for any text that fits in memory,
+// and the sums with digit counts stay far inside long long.
+constexpr long long kExponentCap = 100'000'000'000'000'000;
 
-bool IsBlank(char16_t c) { return c == u' ' || c == u'\t'; }
+// The ASCII white space a pasted line can bring along.
+bool IsBlank(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f';
+}
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-struct Scanned {
-    std::string clean;       // what from_chars reads: no blanks, no '+'
-    bool isZero = true;      // no digit other than 0
-    long long magnitude = 0; // when not zero, the value lies in [10^(magnitude-1), 10^magnitude)
+// The number as its decimal digits: the value is 0.digits x 10^point, with the sign.
+struct Decimal {
+    bool negative = false;
+    std::string digits;  // every digit of the mantissa, as written
+    long long point = 0; // how many of them stand left of the point, after the exponent
 };
 
 // Hand-written so that neither the locale nor Unicode digits can sneak in.
-std::optional<Scanned> Scan(const QString &text)
+std::optional<Decimal> Scan(const QString &text)
 {
     const qsizetype size = text.size();
     qsizetype i = 0;
@@ -34,54 +35,34 @@ std::optional<Scanned> Scan(const QString &text)
     while (IsBlank(at(i)))
         ++i;
 
-    Scanned result;
-    if (at(i) == u'-') {
-        result.clean += '-';
-        ++i;
-    } else if (at(i) == u'+') {
+    Decimal result;
+    if (at(i) == u'-' || at(i) == u'+') {
+        result.negative = at(i) == u'-';
         ++i;
     }
 
-    long long integerDigits = 0; // counted from the first non-zero one
-    long long leadingFractionZeros = 0;
-    bool anyDigit = false;
-    for (; IsDigit(at(i)); ++i) {
-        anyDigit = true;
-        result.clean += char(at(i));
-        if (at(i) != u'0')
-            result.isZero = false;
-        if (!result.isZero)
-            ++integerDigits;
-    }
+    for (; IsDigit(at(i)); ++i)
+        result.digits += char(at(i));
+    long long integerDigits = static_cast<long long>(result.digits.size());
     if (at(i) == u'.') {
-        result.clean += '.';
         ++i;
-        for (; IsDigit(at(i)); ++i) {
-            anyDigit = true;
-            result.clean += char(at(i));
-            if (result.isZero && at(i) == u'0')
-                ++leadingFractionZeros;
-            else
-                result.isZero = false;
-        }
+        for (; IsDigit(at(i)); ++i)
+            result.digits += char(at(i));
     }
-    if (!anyDigit)
+    if (result.digits.empty())
         return std::nullopt;
 
     long long exponent = 0;
     if (at(i) == u'e' || at(i) == u'E') {
-        result.clean += 'e';
         ++i;
         bool negativeExponent = false;
         if (at(i) == u'-' || at(i) == u'+') {
             negativeExponent = at(i) == u'-';
-            result.clean += char(at(i));
             ++i;
         }
         if (!IsDigit(at(i)))
             return std::nullopt;
         for (; IsDigit(at(i)); ++i) {
-            result.clean += char(at(i));
             if (exponent < kExponentCap)
                 exponent = exponent * 10 + (at(i) - u'0');
         }
@@ -94,9 +75,11 @@ std::optional<Scanned> Scan(const QString &text)
     if (i != size)
         return std::nullopt;
 
-    result.magnitude = (integerDigits > 0 ? integerDigits : -leadingFractionZeros) + exponent;
+    result.point = integerDigits + exponent;
     return result;
 }
+
+enum class Fraction { BelowHalf, Half, AboveHalf };
 
 } // namespace
 
@@ -118,26 +101,45 @@ bool IsNumeric(const QString &text)
     return Scan(text).has_value();
 }
 
+// Decided on the digits themselves: a double would round a long text before we do.
 std::optional<std::int16_t> ToInteger(const QString &text)
 {
-    const std::optional<Scanned> scanned = Scan(text);
-    if (!scanned)
+    const std::optional<Decimal> decimal = Scan(text);
+    if (!decimal)
         return std::nullopt;
-    if (scanned->isZero || scanned->magnitude < kTinyMagnitude)
+    const std::string &digits = decimal->digits;
+    const long long count = static_cast<long long>(digits.size());
+    const auto digitAt = [&](long long k) { return k >= 0 && k < count ? digits[size_t(k)] - '0' : 0; };
+
+    const long long first = static_cast<long long>(digits.find_first_not_of('0'));
+    if (first == static_cast<long long>(std::string::npos))
         return std::int16_t(0);
-    if (scanned->magnitude > kHugeMagnitude)
+    // Whole-number digits from the first significant one; six of them are out of range even
+    // before rounding, and a number below a tenth rounds to 0.
+    const long long wholeDigits = decimal->point - first;
+    if (wholeDigits > 5)
         return std::nullopt;
+    if (wholeDigits < 0)
+        return std::int16_t(0);
 
-    double value = 0.0;
-    const char *first = scanned->clean.data();
-    const char *last = first + scanned->clean.size();
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (error != std::errc() || end != last)
-        return std::nullopt; // the magnitude checks above should make this unreachable
+    long whole = 0;
+    for (long long k = first; k < decimal->point; ++k)
+        whole = whole * 10 + digitAt(k);
 
-    const double rounded = RoundHalfEven(value);
-    // Compare in double first: narrowing an out-of-range double is undefined.
-    if (rounded < -32768.0 || rounded > 32767.0)
+    Fraction fraction = Fraction::BelowHalf;
+    const int firstFractionDigit = digitAt(decimal->point);
+    if (firstFractionDigit > 5) {
+        fraction = Fraction::AboveHalf;
+    } else if (firstFractionDigit == 5) {
+        const bool moreAfter = decimal->point + 1 < count
+            && digits.find_first_not_of('0', size_t(decimal->point + 1)) != std::string::npos;
+        fraction = moreAfter ? Fraction::AboveHalf : Fraction::Half;
+    }
+    if (fraction == Fraction::AboveHalf || (fraction == Fraction::Half && whole % 2 != 0))
+        ++whole;
+
+    const long value = decimal->negative ? -whole : whole;
+    if (value < -32768 || value > 32767)
         return std::nullopt;
-    return static_cast<std::int16_t>(rounded);
+    return static_cast<std::int16_t>(value);
 }
