@@ -1,3 +1,4 @@
+#include "services/fonts.h"
 #include "window/frmZemblesOnVorran.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    SubstituteWindowsFonts();
     frmZemblesOnVorran window;
     window.show();
     return app.exec();

@@ -1,3 +1,4 @@
+#include "services/fonts.h"
 #include "support/game.h"
 #include "support/scripted.h"
 #include "window/frmZemblesOnVorran.h"
@@ -19,6 +20,7 @@ class TestWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -43,6 +45,12 @@ private:
     RecordingShell shell;
     std::unique_ptr<frmZemblesOnVorran> w;
 };
+
+// As the game does at its start.
+void TestWindow::initTestCase()
+{
+    SubstituteWindowsFonts();
+}
 
 void TestWindow::init()
 {

@@ -51,37 +51,17 @@ constexpr FaceSize FaceSizes[7] = {{0, 0}, {1785, 1800}, {1785, 1800}, {1815, 18
 constexpr QColor SlotBackground{0x4a, 0x5d, 0x4f};
 
 constexpr std::int16_t KeyReturn = 13;
-constexpr std::int16_t ShiftMask = 1, CtrlMask = 2, AltMask = 4;
 
-// Classic key codes: Enter is 13; letters, digits and space keep their own codes.
+// The check only listens for Enter; every other key passes as 0.
 std::int16_t KeyCodeOf(const QKeyEvent *event)
 {
     const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return KeyReturn;
-    if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z) || key == Qt::Key_Space)
-        return static_cast<std::int16_t>(key);
-    return 0;
+    return key == Qt::Key_Return || key == Qt::Key_Enter ? KeyReturn : 0;
 }
 
-std::int16_t ShiftStateOf(const QKeyEvent *event)
-{
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    std::int16_t shift = 0;
-    if (modifiers & Qt::ShiftModifier)
-        shift |= ShiftMask;
-    if (modifiers & Qt::ControlModifier)
-        shift |= CtrlMask;
-    if (modifiers & Qt::AltModifier)
-        shift |= AltMask;
-    return shift;
-}
-
+// Where the desktop lacks this family, SubstituteWindowsFonts() has named a stand-in.
 QFont GameFont()
 {
-    // That family is not on this platform; Liberation Sans has its metrics, so the texts
-    // fit their boxes as drawn.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(13.5);
     font.setWeight(QFont::Normal);
@@ -305,7 +285,8 @@ bool frmZemblesOnVorran::eventFilter(QObject *watched, QEvent *event)
             } else if (code != KeyReturn || enterPressed) {
                 if (code == KeyReturn)
                     enterPressed = false;
-                txtGuess_KeyUp(code, ShiftStateOf(key));
+                // No handler reads the shift state, so none is passed on.
+                txtGuess_KeyUp(code, 0);
             }
         }
     }
@@ -423,8 +404,8 @@ void frmZemblesOnVorran::mnuSolution_Click()
     if (MsgBox(GameText::CheatQuestion, GameText::CheatTitle, MessageStyle::Exclamation | MessageStyle::YesNo)
         == MessageResult::Yes) {
         MsgBox(GameText::Solution, GameText::SolutionTitle, MessageStyle::Information);
-    } else if (txtGuess->isEnabled()) {
-        // After a right guess the box is disabled and cannot take the focus.
+    } else {
+        // After a right guess the box is disabled, and Qt leaves the focus where it is.
         txtGuess->setFocus();
     }
 }
