@@ -1,18 +1,18 @@
+#include "support/boxwatcher.h"
 #include "support/game.h"
 #include "window/frmZemblesOnVorran.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
 
 namespace {
 
@@ -47,8 +47,10 @@ private slots:
     void enterRunsTheCheck();
     void nothingRunsWhileCheckIsDisabled_data();
     void nothingRunsWhileCheckIsDisabled();
-    void loneEnterReleaseDoesNothing();
-    void autoRepeatReleaseDoesNothing();
+    void enterKeySequences_data();
+    void enterKeySequences();
+    void pastedTextIsChecked_data();
+    void pastedTextIsChecked();
     void showsTheRealWarningBox();
 };
 
@@ -328,40 +330,96 @@ void TestGuess::nothingRunsWhileCheckIsDisabled()
     QVERIFY(!game.w->cmdCheck->isEnabled());
 }
 
-void TestGuess::loneEnterReleaseDoesNothing()
+void TestGuess::enterKeySequences_data()
 {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("checks");
+
+    QTest::newRow("press and release") << QStringList{"press", "release"} << 1;
+    QTest::newRow("lone release") << QStringList{"release"} << 0;
+    QTest::newRow("lone keypad release") << QStringList{"keypad release"} << 0;
+    // A box closes on the press of Enter; its release then reaches the guess box alone.
+    QTest::newRow("release after the box closed") << QStringList{"press", "release", "release"} << 1;
+    QTest::newRow("held down") << QStringList{"press", "repeat", "repeat", "repeat"} << 0;
+    QTest::newRow("held down, then let go") << QStringList{"press", "repeat", "repeat", "release"} << 1;
+    QTest::newRow("focus lost while held") << QStringList{"press", "focus away", "focus back", "release"} << 0;
+    QTest::newRow("pressed again after the focus came back")
+        << QStringList{"press", "focus away", "focus back", "press", "release"} << 1;
+}
+
+void TestGuess::enterKeySequences()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, checks);
     Game game(kAnswer10);
+    game.w->show();
+    QVERIFY(QTest::qWaitForWindowActive(game.w.get()));
     game.type("abc");
+    QLineEdit *const box = game.w->txtGuess;
 
-    QTest::keyRelease(game.w->txtGuess, Qt::Key_Return);
-    QVERIFY(game.messages.shown.isEmpty());
+    for (const QString &step : steps) {
+        if (step == "press") {
+            QTest::keyPress(box, Qt::Key_Return);
+        } else if (step == "release") {
+            QTest::keyRelease(box, Qt::Key_Return);
+        } else if (step == "keypad release") {
+            QTest::keyRelease(box, Qt::Key_Enter, Qt::KeypadModifier);
+        } else if (step == "repeat") {
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            QApplication::sendEvent(box, &release);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            QApplication::sendEvent(box, &press);
+        } else if (step == "focus away") {
+            game.w->cmdCheck->setFocus();
+            QVERIFY(!box->hasFocus());
+        } else if (step == "focus back") {
+            box->setFocus();
+            QVERIFY(box->hasFocus());
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+    }
 
-    // The box closes on the press of Enter; its release then reaches the guess box alone.
-    QTest::keyClick(game.w->txtGuess, Qt::Key_Return);
-    QCOMPARE(game.messages.shown.size(), 1);
-    QTest::keyRelease(game.w->txtGuess, Qt::Key_Return);
-    QTest::keyRelease(game.w->txtGuess, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(game.messages.shown.size(), 1);
+    // Each check of "abc" shows the warning box and leaves the button enabled.
+    QCOMPARE(game.messages.shown.size(), checks);
     QVERIFY(game.w->cmdCheck->isEnabled());
 }
 
-void TestGuess::autoRepeatReleaseDoesNothing()
+void TestGuess::pastedTextIsChecked_data()
 {
-    Game game(kAnswer10);
-    game.type("abc");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("boxes");
 
-    // Holding Enter down: the press, then pairs of auto-repeated release and press.
-    QTest::keyPress(game.w->txtGuess, Qt::Key_Return);
-    for (int i = 0; i < 3; ++i) {
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-        QApplication::sendEvent(game.w->txtGuess, &release);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-        QApplication::sendEvent(game.w->txtGuess, &press);
-    }
-    QVERIFY(game.messages.shown.isEmpty());
+    const QString right
+        = "Correct, well done. It took you 1 guesses to get it correct, please select New Game to start again.";
+    QTest::newRow("with its line end") << "4\n" << right << 0;
+    QTest::newRow("with a Windows line end") << "4\r\n" << right << 0;
+    QTest::newRow("tab before") << "\t4" << right << 0;
+    QTest::newRow("wrong, with its line end") << "6\n" << "Incorrect, the correct answer is 4" << 0;
+    QTest::newRow("line end inside") << "12\n34" << "" << 1;
+}
 
-    QTest::keyRelease(game.w->txtGuess, Qt::Key_Return);
-    QCOMPARE(game.messages.shown.size(), 1);
+// A number copied together with its line end is still that number.
+void TestGuess::pastedTextIsChecked()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, message);
+    QFETCH(int, boxes);
+    Game game(kAnswer4);
+    QGuiApplication::clipboard()->setText(pasted);
+
+    QTest::keyClick(game.w->txtGuess, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(game.w->txtGuess->text(), pasted);
+    QVERIFY(game.w->cmdCheck->isEnabled());
+    QTest::mouseClick(game.w->cmdCheck, Qt::LeftButton);
+
+    QCOMPARE(game.messages.shown.size(), boxes);
+    if (boxes)
+        QCOMPARE(game.messages.shown[0].text, kNotANumber);
+    QCOMPARE(game.w->lblMessage->text(), message);
+    QCOMPARE(game.w->intGuesses, boxes ? 0 : 1);
+    QCOMPARE(game.w->txtGuess->text(), pasted);
 }
 
 void TestGuess::showsTheRealWarningBox()
@@ -373,23 +431,12 @@ void TestGuess::showsTheRealWarningBox()
 
     struct Seen
     {
-        bool found = false;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QList<QMessageBox::StandardButton> buttons;
         QString title;
         QString text;
     } seen;
-    // Cancels the polling should the box never come.
-    QObject context;
-    int tries = 0;
-    std::function<void()> lookForBox = [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) {
-            if (++tries < 200)
-                QTimer::singleShot(10, &context, lookForBox);
-            return;
-        }
-        seen.found = true;
+    BoxWatcher watcher({[&](QMessageBox *box) {
         seen.icon = box->icon();
         for (QAbstractButton *button : box->buttons())
             seen.buttons << box->standardButton(button);
@@ -398,13 +445,13 @@ void TestGuess::showsTheRealWarningBox()
         if (QAbstractButton *ok = box->button(QMessageBox::Ok))
             QTest::mouseClick(ok, Qt::LeftButton);
         else
-            box->done(0);
-    };
-    QTimer::singleShot(0, &context, lookForBox);
+            box->reject();
+    }});
 
     QTest::mouseClick(game.w->cmdCheck, Qt::LeftButton);
 
-    QVERIFY(seen.found);
+    QVERIFY2(watcher.problems.isEmpty(), qPrintable(watcher.problems.join(u'\n')));
+    QCOMPARE(watcher.handled, 1);
     QCOMPARE(seen.icon, QMessageBox::Warning);
     QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QCOMPARE(seen.title, kBoxTitle);

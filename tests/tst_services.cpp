@@ -1,5 +1,6 @@
 #include "services/messagebox.h"
 #include "services/shell.h"
+#include "support/boxwatcher.h"
 #include "support/scripted.h"
 #include "window/frmZemblesOnVorran.h"
 
@@ -7,13 +8,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 
 #include <functional>
@@ -75,54 +73,6 @@ void Operate(QMessageBox *box, Press press)
         break;
     }
 }
-
-// Waits, from inside the box's own event loop, for each modal box in turn and hands it to
-// the next handler. A box that never comes, or one too many, is reported and not waited on.
-class BoxWatcher : public QObject
-{
-public:
-    explicit BoxWatcher(QList<std::function<void(QMessageBox *)>> handlers)
-        : pending(std::move(handlers))
-    {
-        clock.start();
-        timer.setInterval(10);
-        connect(&timer, &QTimer::timeout, this, &BoxWatcher::Poll);
-        timer.start();
-    }
-
-    QStringList problems;
-    int handled = 0;
-
-private:
-    void Poll()
-    {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box && box != last && box->isVisible() && QGuiApplication::focusWindow() == box->windowHandle()) {
-            last = box;
-            if (pending.isEmpty()) {
-                problems << QStringLiteral("unexpected box \"%1\"").arg(box->windowTitle());
-                box->reject();
-                return;
-            }
-            ++handled;
-            pending.takeFirst()(box);
-            return;
-        }
-        if (!pending.isEmpty() && clock.elapsed() > 10000) {
-            problems << QStringLiteral("no box %1 came").arg(handled + 1);
-            pending.clear();
-            const auto widgets = QApplication::topLevelWidgets();
-            for (QWidget *widget : widgets)
-                if (auto *stray = qobject_cast<QMessageBox *>(widget))
-                    stray->reject();
-        }
-    }
-
-    QList<std::function<void(QMessageBox *)>> pending;
-    QPointer<QMessageBox> last;
-    QTimer timer;
-    QElapsedTimer clock;
-};
 
 } // namespace
 
