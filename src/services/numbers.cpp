@@ -43,7 +43,7 @@ std::optional<Decimal> Scan(const QString &text)
 
     for (; IsDigit(at(i)); ++i)
         result.digits += char(at(i));
-    long long integerDigits = static_cast<long long>(result.digits.size());
+    const long long integerDigits = static_cast<long long>(result.digits.size());
     if (at(i) == u'.') {
         ++i;
         for (; IsDigit(at(i)); ++i)
