@@ -6,8 +6,9 @@ ZEMBLES_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # qt6-base-dev brings the xcb platform plugin (libqt6gui6) and qt6-qpa-plugins.
 ZEMBLES_RUN_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation2)
 ZEMBLES_TEST_PACKAGES=(xvfb xauth xdotool x11-utils openbox imagemagick)
-# The sanitizer runtimes are only a recommendation of clang, so name them.
-ZEMBLES_SANITIZER_PACKAGES=(clang libclang-rt-14-dev)
+# The sanitizer runtimes are only a recommendation of clang; libclang-rt-dev
+# follows the distribution's default clang, as clang itself does.
+ZEMBLES_SANITIZER_PACKAGES=(clang libclang-rt-dev)
 
 zembles_die() {
     echo "error: $*" >&2
@@ -15,11 +16,15 @@ zembles_die() {
 }
 
 # zembles_install_packages PKG...: installs only those not installed yet.
+# Elsewhere it only names them: the build then says what is really missing.
 zembles_install_packages() {
     local pkg status
     local -a missing=() as_root=()
-    command -v dpkg-query >/dev/null && command -v apt-get >/dev/null ||
-        zembles_die "needs a Debian-based system with dpkg and apt-get; install by hand: $*"
+    if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
+        echo "No dpkg and apt-get here, so this installs nothing; on Debian it would install: $*" >&2
+        echo "Building with what is already installed." >&2
+        return 0
+    fi
     for pkg in "$@"; do
         status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null) || status=
         [[ $status == *" ok installed" ]] || missing+=("$pkg")
@@ -38,13 +43,18 @@ zembles_install_packages() {
         zembles_die "could not install: ${missing[*]}"
 }
 
-# zembles_configure DIR [CMAKE_ARGS...]: only when DIR is not configured yet,
-# so a developer's own settings there stay.
+# zembles_configure DIR [CMAKE_ARGS...]: every time, so CMake stops a build
+# directory that was copied or moved here from another checkout. CMAKE_ARGS
+# only go to a new DIR: a developer's own settings there stay.
 zembles_configure() {
     local dir=$1
     shift
-    [[ -f $dir/CMakeCache.txt && ( -f $dir/Makefile || -f $dir/build.ninja ) ]] && return 0
-    cmake -S "$ZEMBLES_ROOT" -B "$dir" -G "Unix Makefiles" "$@" || zembles_die "configuring $dir failed"
+    if [[ -f $dir/CMakeCache.txt ]]; then
+        cmake -S "$ZEMBLES_ROOT" -B "$dir" ||
+            zembles_die "configuring $dir failed; if it came from another checkout, remove it and run again"
+    else
+        cmake -S "$ZEMBLES_ROOT" -B "$dir" -G "Unix Makefiles" "$@" || zembles_die "configuring $dir failed"
+    fi
 }
 
 # zembles_compile DIR [TARGET...]: all targets when none is named.
